@@ -1,5 +1,7 @@
 #include "publish/PublishTargets.h"
 
+#include "platform/Tx.h"
+
 #include <QUrlQuery>
 
 namespace quellin {
@@ -24,24 +26,24 @@ MqttTargetParse parseMqttTarget(const QString& text)
     };
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid())
-        return fail(QStringLiteral("URL として読めません（例：mqtt://user:pass@host:1883/prefix）。"));
+        return fail(TX("URL として読めません（例：mqtt://user:pass@host:1883/prefix）。"));
     MqttTarget t;
     if (url.scheme() == QLatin1String("mqtts"))
         t.tls = true;
     else if (url.scheme() != QLatin1String("mqtt"))
-        return fail(QStringLiteral("mqtt:// か mqtts:// で始めて下さい。"));
+        return fail(TX("mqtt:// か mqtts:// で始めて下さい。"));
     t.host = url.host();
     if (t.host.isEmpty())
-        return fail(QStringLiteral("ホスト名がありません。"));
+        return fail(TX("ホスト名がありません。"));
     t.port = url.port(t.tls ? 8883 : 1883);
     if (t.port < 1)
-        return fail(QStringLiteral("ポート番号が正しくありません。"));
+        return fail(TX("ポート番号が正しくありません。"));
     if (url.hasQuery() || url.hasFragment())
-        return fail(QStringLiteral("? や # の部分は使えません。"));
+        return fail(TX("? や # の部分は使えません。"));
     t.user = url.userName();
     t.password = url.password();
     if (t.user.isEmpty() && !t.password.isEmpty())
-        return fail(QStringLiteral("パスワードにはユーザー名が要ります。"));
+        return fail(TX("パスワードにはユーザー名が要ります。"));
     QString path = url.path();
     while (path.startsWith(QLatin1Char('/')))
         path.remove(0, 1);
@@ -50,7 +52,7 @@ MqttTargetParse parseMqttTarget(const QString& text)
     // A wildcard or an empty level would make the topics unusable for subscribers.
     if (path.contains(QLatin1Char('+')) || path.contains(QLatin1Char('#')) ||
         path.contains(QLatin1String("//")))
-        return fail(QStringLiteral("トピックの接頭辞に + # や空の段は使えません。"));
+        return fail(TX("トピックの接頭辞に + # や空の段は使えません。"));
     t.prefix = path;
     return {t, {}};
 }
@@ -63,19 +65,19 @@ InfluxTargetParse parseInfluxTarget(const QString& text)
     QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() ||
         (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return fail(QStringLiteral("http(s)://ホスト:ポート/write?db=名前 の形で指定して下さい。"));
+        return fail(TX("http(s)://ホスト:ポート/write?db=名前 の形で指定して下さい。"));
     QUrlQuery query(url);
     InfluxTarget t;
     if (url.path() == QLatin1String("/write")) {
         if (query.queryItemValue(QStringLiteral("db")).isEmpty())
-            return fail(QStringLiteral("db= でデータベースを指定して下さい。"));
+            return fail(TX("db= でデータベースを指定して下さい。"));
     } else if (url.path() == QLatin1String("/api/v2/write")) {
         if (query.queryItemValue(QStringLiteral("org")).isEmpty() ||
             query.queryItemValue(QStringLiteral("bucket")).isEmpty())
-            return fail(QStringLiteral("org= と bucket= を指定して下さい。"));
+            return fail(TX("org= と bucket= を指定して下さい。"));
         t.v2 = true;
     } else {
-        return fail(QStringLiteral("パスは /write（1.x）か /api/v2/write（2.x）です。"));
+        return fail(TX("パスは /write（1.x）か /api/v2/write（2.x）です。"));
     }
     // The points carry nanoseconds; a precision given otherwise would misdate them.
     query.removeAllQueryItems(QStringLiteral("precision"));
@@ -90,7 +92,7 @@ MetricsAddressParse parseMetricsAddress(const QString& text)
     const auto fail = [&]() {
         return MetricsAddressParse{
             std::nullopt,
-            QStringLiteral("--metrics %1: [ホスト:]ポート（1～65535）で指定して下さい。").arg(text)};
+            TX("--metrics %1: [ホスト:]ポート（1～65535）で指定して下さい。").arg(text)};
     };
     MetricsAddress a;
     QString portText = text;
